@@ -1,0 +1,7 @@
+#include "criteria/maximax.h"
+
+#include "criteria/A.h"
+
+int main() {
+    return criteria::ProgramMain(criteria::Maximax);
+}

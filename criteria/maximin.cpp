@@ -1,0 +1,7 @@
+#include "criteria/maximin.h"
+
+#include "criteria/A.h"
+
+int main() {
+    return criteria::ProgramMain(criteria::Maximin);
+}
