@@ -24,8 +24,16 @@ TDecisionForm::TDecisionForm(Description description)
     brakcija.OnChange = brstanja.OnChange = [this] { brakcijaChange(); };
     pocetno.OnKeyPress = [this](char32_t& Key) { pocetnoKeyPress(Key); };
     pocetno.OnKeyDown = [this](TKey& Key, TShiftState Shift) { pocetnoKeyDown(Key, Shift); };
-    Exit1.OnClick = Exit1Click;
+    BindFileCommands();
     BindStepCommands();
+}
+
+void TDecisionForm::BindFileCommands() {
+    New1.OnClick = [this] { New1Click(); };
+    Open1.OnClick = [this] { Open1Click(); };
+    Save1.OnClick = [this] { Save1Click(); };
+    SaveAs1.OnClick = [this] { SaveAs1Click(); };
+    Exit1.OnClick = Exit1Click;
 }
 
 void TDecisionForm::BindStepCommands() {
@@ -45,11 +53,6 @@ void TDecisionForm::LayOutPanels() {
 TRect TDecisionForm::GridArea() const {
     return {Margin, TopPanelHeight + Margin, ClientWidth() - 2 * Margin,
             ClientHeight() - TopPanelHeight - StatusHeight - 2 * Margin};
-}
-
-void TDecisionForm::NameDocument(const std::string& path) {
-    DocumentFileName = path;
-    SetCaption(description_.title + " - " + DocumentFileName);
 }
 
 void TDecisionForm::GoToStep(int step) {

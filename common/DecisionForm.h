@@ -2,6 +2,8 @@
 // Each program's TForm1 adds its own grids, lays them out and draws the steps.
 #pragma once
 
+#include "common/Document.h"
+#include "platform/FileDialog.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Menu.h"
@@ -14,6 +16,7 @@ class TDecisionForm : public TForm {
 public:
     static constexpr TSpinRange CountRange{2, 100};
     static constexpr int DefaultCount = 4;
+    static constexpr TFileType DocumentType{.DefaultExt = "qen", .Filter = "Drumelik|*.qen"};
 
     // The top panel: back to the start, one step forward, to the end; the numbers of actions and
     // of states (the matrix's rows and columns).
@@ -47,8 +50,15 @@ public:
     TMenu Help1{MainMenu1, "Help1", "&Help"};
     TMenuItem About1{Help1, "About1", "&About"};
 
+    // The dialogs of Open and of Save.
+    TFileDialog otvori{*this, "otvori", TFileDialog::Purpose::Open, DocumentType};
+    TFileDialog sacuvaj{*this, "sacuvaj", TFileDialog::Purpose::Save, DocumentType};
+
     // The step last asked for; after a failed step that is not the one on screen.
     int CurrentStep = 0;
+
+    // What Open does once a file has been chosen.
+    virtual void OpenDocument(const std::string& path) = 0;
 
 protected:
     static constexpr const char* Untitled = "Untitled";
@@ -57,6 +67,7 @@ protected:
         std::string title;
         std::string stepMenuName;
         int lastStep;
+        std::string startUpDocument;
     };
 
     explicit TDecisionForm(Description description);
@@ -64,16 +75,29 @@ protected:
     virtual void FormCreate() = 0;
     virtual void FormResize() = 0;
     virtual void brakcijaChange() = 0;
+    virtual void New1Click() = 0;
     virtual void ShowCurrentStep() = 0;
     virtual void AfterStepButton() {}
 
+    // These two know the matrix section. An override must read all before it changes a control.
+    virtual void ReadDocument(LineReader& reader);
+    virtual std::string DocumentText() const;
+
     void GoToStep(int step);
     void NameDocument(const std::string& path);
+    void ClearMatrix();
+    void FillMatrix(const MatrixSection& matrix);
+
+    // False for a refused file, of which the user has been told. Other failures are raised.
+    bool LoadDocument(const std::string& path);
+    // The same for the document named on the command line, if it exists.
+    bool LoadStartUpDocument();
 
     // The room between the two panels, less a margin all round.
     TRect GridArea() const;
 
 private:
+    void BindFileCommands();
     void BindStepCommands();
     void LayOutPanels();
 
@@ -85,6 +109,9 @@ private:
     void Kraj1Click();
     void pocetnoKeyPress(char32_t& Key);
     void pocetnoKeyDown(TKey& Key, TShiftState Shift);
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
     static void Exit1Click();
 
     Description description_;

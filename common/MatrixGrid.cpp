@@ -53,6 +53,12 @@ void LabelCriteria(TStringGrid& grid) {
         grid.SetCell(col, 0, std::to_string(col) + ". Krit.");
 }
 
+void ClearValues(TStringGrid& grid) {
+    for (int col = 1; col < grid.ColCount(); ++col)
+        for (int row = 1; row < grid.RowCount(); ++row)
+            grid.SetCell(col, row, "");
+}
+
 void FillEmptyCells(TStringGrid& grid, int row, const std::string& text) {
     for (int col = 1; col < grid.ColCount(); ++col)
         if (grid.Cell(col, row).empty())

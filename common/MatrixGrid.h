@@ -29,5 +29,8 @@ void LabelActions(TStringGrid& grid);
 // "1. Krit." and so on, across the whole of row 0.
 void LabelCriteria(TStringGrid& grid);
 
+// Empties every cell but the labels.
+void ClearValues(TStringGrid& grid);
+
 // Gives the text to the empty cells of one row.
 void FillEmptyCells(TStringGrid& grid, int row, const std::string& text);

@@ -6,14 +6,17 @@
 
 namespace criteria {
 
-int ProgramMain(const Criterion& criterion) {
+int ProgramMain(const Criterion& criterion, int argc, char** argv) {
     TApplication application(criterion.title, criterion.icon);
-    TForm1 Form1(criterion);
+    TForm1 Form1(criterion, argc > 1 ? argv[1] : "");
     return application.Run(Form1);
 }
 
-TForm1::TForm1(const Criterion& criterion)
-    : TDecisionForm({.title = criterion.title, .stepMenuName = "Koraci1", .lastStep = StepResult}),
+TForm1::TForm1(const Criterion& criterion, const std::string& startUpDocument)
+    : TDecisionForm({.title = criterion.title,
+                     .stepMenuName = "Koraci1",
+                     .lastStep = StepResult,
+                     .startUpDocument = startUpDocument}),
       criterion_(criterion) {
     Upomoc.FollowInTabOrder(brstanja);
     Upomoc.OnClick = [this] { UpomocClick(); };
@@ -25,9 +28,30 @@ void TForm1::FormCreate() {
     NameDocument(Untitled);
     SaveAs1.SetEnabled(false);
     CurrentStep = StepInput;
+    if (!LoadStartUpDocument())
+        return;
     SetUpGrids();
-    ShowCurrentStep();
+    ShowDocument();
     pocetno.SetFocus();
+}
+
+void TForm1::New1Click() {
+    NameDocument(Untitled);
+    SaveAs1.SetEnabled(false);
+    ClearMatrix();
+    SetUpGrids();
+    ShowDocument();
+}
+
+void TForm1::OpenDocument(const std::string& path) {
+    SaveAs1.SetEnabled(true);
+    if (LoadDocument(path))
+        ShowDocument();
+}
+
+void TForm1::ShowDocument() {
+    ViewMode = View::Extended;
+    GoToStep(StepInput);
 }
 
 void TForm1::SetUpGrids() {

@@ -8,7 +8,7 @@ namespace criteria {
 
 class TForm1 : public TDecisionForm {
 public:
-    explicit TForm1(const Criterion& criterion);
+    TForm1(const Criterion& criterion, const std::string& startUpDocument);
 
     // The view button, which names the view in force.
     TLabel L3{SP, "L3", 350, 10, "Prikaz:"};
@@ -24,10 +24,13 @@ public:
     TMenuItem Prosiren1{Prikaz1, "Prosiren1", "&Prosiren"};
     TMenuItem Uproscen1{Prikaz1, "Uproscen1", "&Uproscen"};
 
+    void OpenDocument(const std::string& path) override;
+
 private:
     void FormCreate() override;
     void FormResize() override;
     void brakcijaChange() override;
+    void New1Click() override;
     void ShowCurrentStep() override;
 
     void UpomocClick();
@@ -36,11 +39,12 @@ private:
 
     void ChooseViewInMenu(View view);
     void SetUpGrids();
+    void ShowDocument();
 
     Criterion criterion_;
     View ViewMode = View::Extended;
 };
 
-int ProgramMain(const Criterion& criterion);
+int ProgramMain(const Criterion& criterion, int argc, char** argv);
 
 } // namespace criteria

@@ -2,6 +2,6 @@
 
 #include "criteria/A.h"
 
-int main() {
-    return criteria::ProgramMain(criteria::Maximax);
+int main(int argc, char** argv) {
+    return criteria::ProgramMain(criteria::Maximax, argc, argv);
 }

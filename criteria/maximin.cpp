@@ -2,6 +2,6 @@
 
 #include "criteria/A.h"
 
-int main() {
-    return criteria::ProgramMain(criteria::Maximin);
+int main(int argc, char** argv) {
+    return criteria::ProgramMain(criteria::Maximin, argc, argv);
 }

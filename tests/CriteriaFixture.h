@@ -16,8 +16,8 @@ protected:
     void SetUp() override { Start(criteria::Maximax); }
     void TearDown() override { EXPECT_THAT(Boxes(), IsEmpty()); }
 
-    void Start(const criteria::Criterion& criterion) {
-        form = &User::Start<criteria::TForm1>(criterion.title, criterion);
+    void Start(const criteria::Criterion& criterion, const std::string& document = "") {
+        form = &User::Start<criteria::TForm1>(criterion.title, criterion, document);
     }
 
     const Texts example{"10|4", "5|2.5", "8|8", "MAX|MIN"};

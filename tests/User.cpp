@@ -1,7 +1,9 @@
 #include "tests/User.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -71,7 +73,23 @@ bool User::eventFilter(QObject* object, QEvent* event) {
 void User::Answer(QDialog& dialog) {
     if (const auto* box = qobject_cast<QMessageBox*>(&dialog))
         boxes_.push_back((box->windowTitle() + ": " + box->text()).toStdString());
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    if (auto* fileDialog = qobject_cast<QFileDialog*>(&dialog))
+        NameFile(*fileDialog);
+    if (dialog.isVisible())
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+}
+
+void User::NameFile(QFileDialog& dialog) {
+    auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+    const QStringList shown{dialog.windowTitle(), dialog.selectedNameFilter(), field->text()};
+    fileDialogs_.push_back(shown.join(": ").toStdString());
+    if (fileName_.isEmpty())
+        return;
+    if (!QTest::qWaitFor([field] { return field->hasFocus(); }))
+        return;
+    field->selectAll();
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, std::exchange(fileName_, {}), {});
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 void User::Settle() {
@@ -126,6 +144,11 @@ void User::Choose(const char* menuItem) {
     while (QWidget* menu = QApplication::activePopupWidget())
         QTest::keyClick(menu, Qt::Key_Escape);
     Settle();
+}
+
+void User::Choose(const char* menuItem, const std::string& fileName) {
+    fileName_ = QString::fromStdString(fileName);
+    Choose(menuItem);
 }
 
 // Opens the menus that lead to the entry on the way.

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QDialog;
+class QFileDialog;
 class QTableView;
 
 using Texts = std::vector<std::string>;
@@ -38,6 +39,8 @@ public:
     void ClickCell(const char* grid, int col, int row);
     void DoubleClickCell(const char* grid, int col, int row);
     void Choose(const char* menuItem);
+    // Types the name into the file dialog that the item opens; an empty name cancels it.
+    void Choose(const char* menuItem, const std::string& fileName);
     void SpinTo(const char* spinEdit, int count);
     void Resize(int width, int height);
 
@@ -67,12 +70,15 @@ public:
 
     // The boxes shown since the last call, each as "caption: text". The user closes them at once.
     Texts Boxes() { return std::exchange(boxes_, {}); }
+    // The same for file dialogs, each as "title: filter: the name offered".
+    Texts FileDialogs() { return std::exchange(fileDialogs_, {}); }
 
 private:
     void Launch(const std::string& title);
     void Show(std::unique_ptr<TForm> form);
     bool eventFilter(QObject* object, QEvent* event) override;
     void Answer(QDialog& dialog);
+    void NameFile(QFileDialog& dialog);
     void ClickMenuEntry(QAction& action);
     QPoint ScrollToCell(QTableView& table, int col, int row);
     Texts Read(const char* grid, int first) const;
@@ -80,4 +86,6 @@ private:
     std::unique_ptr<TApplication> application_;
     std::unique_ptr<TForm> form_;
     Texts boxes_;
+    Texts fileDialogs_;
+    QString fileName_;
 };

@@ -7,6 +7,7 @@
 #include <QIcon>
 
 #include <cerrno>
+#include <csignal>
 
 namespace {
 
@@ -28,6 +29,8 @@ TApplication::TApplication(const std::string& title, const std::string& icon)
     QApplication::setStyle("Fusion");
     // A box may come and go before the main window is there.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A file-size limit should fail the save, not kill the program with the document in it.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 TApplication::~TApplication() = default;
