@@ -1,5 +1,7 @@
 #include "tests/User.h"
 
+#include "tests/NoScreen.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -50,8 +52,7 @@ Texts Having(const QWidget& window, const char* property, Texts names) {
 void User::Launch(const std::string& title) {
     form_.reset();
     application_.reset();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "default.warning=false"); // It warns of all that it cannot do.
+    UseNoScreen();
     application_ = std::make_unique<TApplication>(title, "maximax");
     qApp->installEventFilter(this);
 }
