@@ -59,6 +59,20 @@ TEST_F(MainWindow, StaysLightUnderADarkTheme) {
     EXPECT_LT(Find("pomoc").palette().windowText().color().lightness(), 50);
 }
 
+TEST_F(MainWindow, AStepPaintsItsGridOnce) {
+    struct : ::QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    EnterMatrix(example);
+    Find<QTableView>("mali").viewport()->installEventFilter(&counter);
+    Click("napred");
+    EXPECT_EQ(counter.paints, 1);
+}
+
 TEST_F(Counts, AStepKeepsTheMarksAndForgetsWhatLeftTheGrid) {
     EnterMatrix({"1|2|3", "4|5|6", "7|8|9", "MAX|MIN|MIN"});
     SpinTo("brakcija", 2);

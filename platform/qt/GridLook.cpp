@@ -106,6 +106,7 @@ class SlimScrollBar : public QScrollBar {
 void ApplyGridLook(QTableView& table) {
     table.setFont(look::Font(QFont::Normal));
     table.setPalette(look::Palette(look::Navy));
+    table.setAutoFillBackground(true); // Spares Qt painting the grids that this one covers.
     table.setItemDelegate(new ValuePainter(&table));
     table.setHorizontalHeader(new Labels(Qt::Horizontal, &table));
     table.setVerticalHeader(new Labels(Qt::Vertical, &table));

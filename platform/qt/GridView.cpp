@@ -5,6 +5,8 @@
 #include "platform/qt/Keyboard.h"
 #include "platform/qt/Text.h"
 
+#include <QHeaderView>
+
 #include <algorithm>
 
 GridView::GridView(const TStringGrid& grid, TGridEditing editing) : grid_(grid), editing_(editing) {
@@ -16,6 +18,12 @@ GridView::GridView(const TStringGrid& grid, TGridEditing editing) : grid_(grid),
     MoveTo(1, 1);
     connect(editor_, &QLineEdit::textEdited, this,
             [this](const QString& text) { model_->SetCell(Col(), Row(), text.toStdString()); });
+    // Qt would put this off until it is painting, and then paint everything a second time.
+    connect(model_, &GridModel::headerDataChanged, this, [this] {
+        horizontalHeader()->doItemsLayout();
+        verticalHeader()->doItemsLayout();
+        doItemsLayout();
+    });
 }
 
 void GridView::SetSize(int colCount, int rowCount) {
