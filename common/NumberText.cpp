@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -68,6 +69,26 @@ std::string FixedForm(const Scientific& number) {
     return text;
 }
 
+// Gives what FixedForm would in a fraction of the time, for a small magnitude that is not close
+// enough to a half millionth for the error of one multiplication to matter.
+std::optional<std::string> QuickFixedForm(double magnitude) {
+    const double millionths = magnitude * 1e6;
+    if (millionths >= 1e12)
+        return std::nullopt;
+    auto rounded = static_cast<std::int64_t>(millionths);
+    const double rest = millionths - static_cast<double>(rounded);
+    if (std::abs(rest - 0.5) < 0.001)
+        return std::nullopt;
+    if (rest > 0.5)
+        ++rounded;
+
+    std::string text = std::to_string(rounded / 1'000'000) + ".000000";
+    auto digit = text.rbegin();
+    for (auto decimals = rounded % 1'000'000; decimals > 0; decimals /= 10)
+        *digit++ = static_cast<char>('0' + decimals % 10);
+    return text;
+}
+
 // Each Take function removes from the front of the text what it has read.
 bool Take(std::string_view& text, char character) {
     const bool found = text.starts_with(character);
@@ -114,6 +135,8 @@ std::string RealToText(double value) {
         return "NAN";
     if (std::isinf(value))
         return value < 0 ? "-INF" : "INF";
+    if (std::optional<std::string> text = QuickFixedForm(std::abs(value)))
+        return std::signbit(value) ? '-' + *text : std::move(*text);
     const Scientific number = ToScientific(std::abs(value));
     if (number.exponent >= FirstExponentForm)
         return (value < 0 ? '-' : ' ') + ExponentForm(number);
