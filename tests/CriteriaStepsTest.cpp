@@ -140,6 +140,10 @@ TEST_F(CriteriaSteps, ACountChangedAtStepTwoShowsAtStepThree) {
     SpinTo("brakcija", 2);
     EXPECT_EQ(GridOnTop(), "mali");
     EXPECT_EQ(Values("mali").size(), 3U);
+    for (int tab = 0; tab < 3; ++tab)
+        Press(Qt::Key_Tab);
+    Type("9"); // At the covered input grid, which must not take it.
+    EXPECT_THAT(Values("pocetno"), ElementsAre("10|4", "5|2.5", "MAX|MIN"));
     Click("napred");
     EXPECT_THAT(Values("medju"), ElementsAre("1.000000|", "|1.000000"));
     EXPECT_EQ(Focus(), "medju");

@@ -82,8 +82,10 @@ bool GridView::focusNextPrevChild(bool next) {
     return QTableView::focusNextPrevChild(next);
 }
 
+// Tab also reaches a grid that another one covers, and nobody should change what they cannot see.
 bool GridView::CanEdit() const {
-    return editing_ == TGridEditing::On && currentIndex().isValid();
+    const bool covered = !isAncestorOf(parentWidget()->childAt(geometry().center()));
+    return editing_ == TGridEditing::On && currentIndex().isValid() && !covered;
 }
 
 bool GridView::HandlerTakes(const QKeyEvent& event) {
