@@ -70,6 +70,14 @@ TEST_F(Documents, EachDialogOffersItsLastNameAndCancellingChangesNothing) {
     EXPECT_EQ(folder.Read("c.qen"), Odd);
 }
 
+TEST_F(Documents, ATypedNameIsTakenToTheLetter) {
+    Choose("Save1", folder.Path("b"));
+    for (const char* name : {"Plan \"b\"", ":c", "d.txt"})
+        Choose("SaveAs1", name);
+    EXPECT_THAT(folder.Names(), ElementsAre(":c.qen", "Plan \"b\".qen", "b.qen", "d.txt"));
+    EXPECT_EQ(Caption(), "MAXIMAX - " + folder.Path("d.txt"));
+}
+
 TEST_F(Documents, NewLeavesNothingOfTheDocumentBefore) {
     std::string large = "QEN|7|7|8|9|";
     for (int cell = 0; cell < 8 * 9; ++cell)
