@@ -111,10 +111,10 @@ void User::Type(const std::string& characters) {
         Press(QTest::asciiToKey(character), {}, QChar(character));
 }
 
-void User::ClickAt(QWidget& widget, QPoint point, Qt::KeyboardModifiers modifiers,
-                   Qt::MouseButton button) {
+void User::ClickAt(QWidget& widget, QPoint point, Qt::KeyboardModifiers modifiers) {
     QWidget* window = widget.window();
-    QTest::mouseClick(window->windowHandle(), button, modifiers, widget.mapTo(window, point));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers,
+                      widget.mapTo(window, point));
     Settle();
 }
 

@@ -34,8 +34,7 @@ public:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
     void Type(const std::string& characters);
     void Click(const char* control);
-    void ClickAt(QWidget& widget, QPoint point, Qt::KeyboardModifiers modifiers = {},
-                 Qt::MouseButton button = Qt::LeftButton);
+    void ClickAt(QWidget& widget, QPoint point, Qt::KeyboardModifiers modifiers = {});
     void ClickCell(const char* grid, int col, int row);
     void DoubleClickCell(const char* grid, int col, int row);
     void Choose(const char* menuItem);

@@ -15,7 +15,7 @@ public:
     using QFileDialog::QFileDialog;
 
     QString TypedPath() const {
-        const QString name = Field().text();
+        QString name = Field().text();
         if (name.startsWith("~/"))
             return QDir::homePath() + name.mid(1);
         if (name.startsWith('/'))
