@@ -2,7 +2,9 @@
 
 #include "tests/NoScreen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -45,6 +49,58 @@ Texts Having(const QWidget& window, const char* property, Texts names) {
         return !window.findChild<QObject*>(name.c_str())->property(property).toBool();
     });
     return names;
+}
+
+QPoint CentreOf(const QWidget& widget) {
+    return widget.mapTo(widget.window(), widget.rect().center());
+}
+
+// Waits for the name, since a file dialog reads its folder in the background.
+QPoint PlaceOfListed(QFileDialog& dialog, const QString& name) {
+    const auto& list = *dialog.findChild<QTreeView*>("treeView");
+    const auto place = [&] {
+        const QModelIndex first = list.model()->index(0, 0, list.rootIndex());
+        return list.visualRect(list.model()->match(first, Qt::DisplayRole, name, 1, {}).value(0));
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return place().isValid(); })) << name.toStdString();
+    return list.viewport()->mapTo(&dialog, place().center());
+}
+
+// The list of names that drops from a file dialog's field would take the next click.
+void CloseSuggestions() {
+    if (QWidget* suggestions = QApplication::activePopupWidget())
+        QTest::keyClick(suggestions, Qt::Key_Escape);
+}
+
+void ClickIn(QFileDialog& dialog, QPoint point) {
+    CloseSuggestions();
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, point);
+}
+
+void Perform(const Gesture& gesture, QFileDialog& dialog) {
+    const QString text = QString::fromStdString(gesture.text);
+    QWindow* window = dialog.windowHandle();
+    switch (gesture.kind) {
+    case Gesture::Type:
+        ClickIn(dialog, CentreOf(*dialog.findChild<QLineEdit*>("fileNameEdit")));
+        QTest::keySequence(window, QKeySequence::SelectAll);
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, character, {});
+        break;
+    case Gesture::Enter:
+        QTest::keyClick(window, Qt::Key_Return);
+        break;
+    case Gesture::Button:
+        ClickIn(dialog, CentreOf(*dialog.findChild<QDialogButtonBox*>()->buttons().first()));
+        break;
+    case Gesture::Click:
+        ClickIn(dialog, PlaceOfListed(dialog, text));
+        break;
+    case Gesture::DoubleClick:
+        CloseSuggestions();
+        QTest::mouseDClick(window, Qt::LeftButton, {}, PlaceOfListed(dialog, text));
+        break;
+    }
 }
 
 } // namespace
@@ -84,13 +140,12 @@ void User::NameFile(QFileDialog& dialog) {
     auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
     const QStringList shown{dialog.windowTitle(), dialog.selectedNameFilter(), field->text()};
     fileDialogs_.push_back(shown.join(": ").toStdString());
-    if (fileName_.isEmpty())
-        return;
-    if (!QTest::qWaitFor([field] { return field->hasFocus(); }))
-        return;
-    field->selectAll();
-    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, std::exchange(fileName_, {}), {});
-    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    for (const Gesture& gesture : std::exchange(gestures_, {})) {
+        ASSERT_TRUE(dialog.isVisible()) << "The dialog closed too early.";
+        Perform(gesture, dialog);
+        QApplication::processEvents();
+    }
 }
 
 void User::Settle() {
@@ -148,7 +203,14 @@ void User::Choose(const char* menuItem) {
 }
 
 void User::Choose(const char* menuItem, const std::string& fileName) {
-    fileName_ = QString::fromStdString(fileName);
+    if (fileName.empty())
+        Choose(menuItem);
+    else
+        ChooseFile(menuItem, {{Gesture::Type, fileName}, {Gesture::Enter}});
+}
+
+void User::ChooseFile(const char* menuItem, const Gestures& gestures) {
+    gestures_ = gestures;
     Choose(menuItem);
 }
 

@@ -19,6 +19,13 @@ class QTableView;
 
 using Texts = std::vector<std::string>;
 
+// One thing done in a file dialog. What is typed replaces the text in its field.
+struct Gesture {
+    enum Kind { Type, Enter, Button, Click, DoubleClick } kind;
+    std::string text{}; // What is typed, or the listed name that is clicked.
+};
+using Gestures = std::vector<Gesture>;
+
 class User : private QObject {
 public:
     // Ends the program that was running, if any.
@@ -40,6 +47,8 @@ public:
     void Choose(const char* menuItem);
     // Types the name into the file dialog that the item opens; an empty name cancels it.
     void Choose(const char* menuItem, const std::string& fileName);
+    // A dialog that is still open after the gestures is cancelled.
+    void ChooseFile(const char* menuItem, const Gestures& gestures);
     void SpinTo(const char* spinEdit, int count);
     void Resize(int width, int height);
 
@@ -86,5 +95,5 @@ private:
     std::unique_ptr<TForm> form_;
     Texts boxes_;
     Texts fileDialogs_;
-    QString fileName_;
+    Gestures gestures_;
 };

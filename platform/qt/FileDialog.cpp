@@ -2,9 +2,13 @@
 
 #include "platform/qt/Text.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTreeView>
 
 namespace {
 
@@ -12,11 +16,15 @@ namespace {
 // file b, and a leading colon as one of the program's own resources.
 class NameDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    NameDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
+        // A desktop's own dialog would not accept a missing file.
+        setOptions(DontUseNativeDialog | DontConfirmOverwrite);
+        connect(&Field(), &QLineEdit::textChanged, this, &NameDialog::LetTypedNameDecide);
+    }
 
     QString TypedPath() const {
         QString name = Field().text();
-        if (name.startsWith("~/"))
+        if (name == "~" || name.startsWith("~/"))
             return QDir::homePath() + name.mid(1);
         if (name.startsWith('/'))
             return name;
@@ -25,9 +33,22 @@ public:
 
 private:
     QLineEdit& Field() const { return *findChild<QLineEdit*>("fileNameEdit"); }
+    QTreeView& List() const { return *findChild<QTreeView*>("treeView"); }
+
+    // Qt selects what it reads into a half-typed path and can leave that selected, with the button
+    // greyed. Only what the user picks in the list should count as a selection.
+    void LetTypedNameDecide(const QString& name) {
+        if (!Field().hasFocus())
+            return;
+        List().clearSelection();
+        const auto button =
+            acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open;
+        findChild<QDialogButtonBox*>()->button(button)->setEnabled(!name.isEmpty());
+    }
 
     void accept() override {
-        const QString selected = selectedFiles().value(0);
+        const bool picked = List().selectionModel()->hasSelection();
+        const QString selected = picked ? selectedFiles().value(0) : QString();
         const bool typed = !Field().text().isEmpty();
         if (typed && QFileInfo(TypedPath()).isDir()) {
             setDirectory(TypedPath());
@@ -39,6 +60,16 @@ private:
         }
     }
 };
+
+// Serbian writes ordinals and dates with points, so not every point begins an extension.
+bool HasExtension(const QString& path) {
+    return path.contains(QRegularExpression(R"(\.\p{L}{1,3}$)"));
+}
+
+// A document named "vezba 1.2" is not listed, and can only be reached by its name.
+bool IsFileWithPoint(const QFileInfo& file) {
+    return file.fileName().contains('.') && file.isFile();
+}
 
 } // namespace
 
@@ -53,8 +84,6 @@ bool TFileDialog::Execute() {
     const bool saving = purpose_ == Purpose::Save;
     NameDialog dialog(form_.Widget(), saving ? "Save" : "Open");
     dialog.setObjectName(ToQt(name_));
-    // A desktop's own dialog would not accept a missing file.
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QString(type_.Filter).replace("|", " (") + ")");
@@ -63,7 +92,8 @@ bool TFileDialog::Execute() {
         return false;
 
     QString path = dialog.TypedPath();
-    if (!QFileInfo(path).fileName().contains('.'))
+    const bool complete = HasExtension(path) || (!saving && IsFileWithPoint(QFileInfo(path)));
+    if (!complete)
         path += QString(".") + type_.DefaultExt;
     fileName_ = QFile::encodeName(path).toStdString();
     return true;
