@@ -4,13 +4,17 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTreeView>
 
 namespace {
+
+constexpr QSize FirstSize{900, 440};
 
 // Takes the name in its field to the letter. Qt would read `Plan "b"` as a list that names the
 // file b, and a leading colon as one of the program's own resources.
@@ -20,6 +24,7 @@ public:
         // A desktop's own dialog would not accept a missing file.
         setOptions(DontUseNativeDialog | DontConfirmOverwrite);
         connect(&Field(), &QLineEdit::textChanged, this, &NameDialog::LetTypedNameDecide);
+        MakeRoomForTexts();
     }
 
     QString TypedPath() const {
@@ -34,6 +39,14 @@ public:
 private:
     QLineEdit& Field() const { return *findChild<QLineEdit*>("fileNameEdit"); }
     QTreeView& List() const { return *findChild<QTreeView*>("treeView"); }
+
+    // Qt's own widths cut sizes, types, dates and the name of the home folder short.
+    void MakeRoomForTexts() {
+        List().header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        auto& places = *findChild<QListView*>("sidebar");
+        places.setMinimumWidth(places.sizeHintForColumn(0) + 2 * places.frameWidth());
+        resize(FirstSize);
+    }
 
     // Qt selects what it reads into a half-typed path and can leave that selected, with the button
     // greyed. Only what the user picks in the list should count as a selection.
