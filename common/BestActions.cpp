@@ -16,6 +16,7 @@ void ListBestActions(const TStringGrid& scores, TStringGrid& result) {
     }
     result.SetColCount(2);
     result.SetRowCount(listed + 1);
+    result.MoveToTop();
 }
 
 void AnnounceResult(const TStringGrid& result, TPanel& status, const std::string& oneAction,

@@ -5,7 +5,7 @@
 #include "platform/StringGrid.h"
 
 // The scores stand in column 1, beside the actions' labels. The result gets the label and the score
-// of each best action below its header row, which is left as it is.
+// of each best action below its header row, which is left as it is, and is shown from its top.
 void ListBestActions(const TStringGrid& scores, TStringGrid& result);
 
 // Says which of the two holds for the result, or nothing if it lists no action.

@@ -31,6 +31,8 @@ public:
     int Col() const;
     int Row() const;
     void MoveTo(int col, int row);
+    // Makes the first cell the current one and scrolls up to it.
+    void MoveToTop();
 
     TKeyPressEvent OnKeyPress;
     TKeyEvent OnKeyDown;

@@ -1,6 +1,8 @@
 #include "tests/CriteriaFixture.h"
 
 #include <QAction>
+#include <QScrollBar>
+#include <QTableView>
 
 namespace {
 
@@ -55,6 +57,29 @@ TEST_F(CriteriaSteps, MaximinWalksTheExampleInTheSimplifiedView) {
     Choose("Pocetno1");
     EXPECT_EQ(GridOnTop(), "pocetno");
     EXPECT_EQ(Values("pocetno"), example);
+}
+
+TEST_F(CriteriaSteps, ANewResultIsShownFromItsFirstRow) {
+    Texts tied(40, "1|1");
+    tied.emplace_back("MAX|MAX");
+    EnterMatrix(tied);
+    Click("konacno");
+    auto& result = Find<QTableView>("krajnje");
+
+    // The keys take the current cell along, and the scroll bar does not.
+    for (const bool byKeys : {true, false}) {
+        QScrollBar& bar = *result.verticalScrollBar();
+        if (byKeys)
+            Press(Qt::Key_End, Qt::ControlModifier);
+        else
+            ClickAt(bar, {bar.width() / 2, bar.height() * 3 / 4});
+        ASSERT_GT(result.rowAt(0), 0);
+        Click("nazad");
+        SpinTo("brakcija", 30);
+        Click("konacno");
+        EXPECT_EQ(result.rowAt(0), 0);
+        EXPECT_EQ(CurrentCell("krajnje"), QPoint(1, 1));
+    }
 }
 
 TEST_F(CriteriaSteps, EachStepHasItsGridItsTextAndItsCommands) {

@@ -46,3 +46,8 @@ int TStringGrid::Row() const {
 void TStringGrid::MoveTo(int col, int row) {
     As<GridView>().MoveTo(col, row);
 }
+
+void TStringGrid::MoveToTop() {
+    MoveTo(1, 1);
+    As<GridView>().scrollToTop();
+}
